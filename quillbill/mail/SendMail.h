@@ -14,7 +14,7 @@ class OptionsStore;
 struct MailSettings;
 
 // The mail component: sends one message over SMTP (smtp://, smtps://, and
-// STARTTLS where the server offers it) with libcurl. send() runs to the end
+// STARTTLS where it is asked for) with libcurl. send() runs to the end
 // before it returns; the transfer itself runs on a worker thread while the
 // caller's thread keeps handling its events, so a window stays painted and
 // the signals below arrive on the caller's thread as the send goes.
@@ -31,7 +31,9 @@ public:
     bool RememberSettings() const;
 
     // "smtp://host:port" or "smtps://host:port"; a bare host name means
-    // smtp://host:25.
+    // smtp://host:25. A user name and password in it ("smtp://user:pass@host")
+    // are used as by setCredentials() when none are set that way, and then
+    // with STARTTLS required unless setEncryption() says otherwise.
     void setSMTPHost(const QString& server);
     QString SMTPHost() const;
     void setSenderAddress(const QString& address);
@@ -42,8 +44,8 @@ public:
     void setMessage(const QString& body);
     // A file sent as a MIME attachment; empty for none.
     void setAttachment(const QString& path);
-    // The encryption the connection must have (default None, or Tls for an
-    // smtps:// host).
+    // The encryption the connection must have (default None, StartTls with a
+    // sign-in, Tls for an smtps:// host).
     void setEncryption(MailEncryption encryption);
     // The sign-in; an empty user name for none.
     void setCredentials(const QString& userName, const QString& password);

@@ -4,11 +4,12 @@
 // failure is explained, and the remembered addresses.
 
 #include "mail/SendMail.h"
+#include "MailSignalLog.h"
+#include "RecordingSmtpServer.h"
 #include "common/OptionsStore.h"
 
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,13 +17,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -33,131 +31,9 @@
 using quillbill::OptionsStore;
 using quillbill::SendMail;
 
-void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-
 namespace {
 
 constexpr qint64 noHangMs = 30000;
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-bool accepts(quint16 port)
-{
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    return socket.waitForConnected(200);
-}
-
-QString localUrl(quint16 port) { return QStringLiteral("smtp://127.0.0.1:%1").arg(port); }
-
-::testing::AssertionResult mentions(const QString& text, const QString& part)
-{
-    if (text.contains(part))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << '"' << text.toStdString() << "\" does not mention \"" << part.toStdString()
-                                         << '"';
-}
-
-// recording_smtp_server.py on a free port, keeping its messages in a folder
-// of its own.
-class RecordingSmtpServer {
-public:
-    ~RecordingSmtpServer()
-    {
-        process_.kill();
-        process_.waitForFinished(5000);
-    }
-
-    // Starts the server and waits until it takes connections.
-    bool start()
-    {
-        port_ = freePort();
-        process_.setProcessChannelMode(QProcess::MergedChannels);
-        process_.start(QStringLiteral("/usr/bin/python3"),
-                       {QStringLiteral(RECORDING_SMTP_SERVER), QString::number(port_), folder_.path()});
-        if (!process_.waitForStarted(10000))
-            return false;
-        const QDeadlineTimer deadline(20000);
-        while (!deadline.hasExpired()) {
-            if (accepts(port_))
-                return true;
-            if (process_.waitForFinished(50))
-                return false;
-        }
-        return false;
-    }
-
-    QString url() const { return localUrl(port_); }
-    QString output() { return QString::fromUtf8(process_.readAll()); }
-
-    // The messages taken so far, in order, as the server script read them.
-    QList<QJsonObject> messages() const
-    {
-        QList<QJsonObject> found;
-        for (int number = 1;; ++number) {
-            QFile file(QDir(folder_.path()).filePath(QStringLiteral("message-%1.json").arg(number)));
-            if (!file.open(QIODevice::ReadOnly))
-                return found;
-            found.append(QJsonDocument::fromJson(file.readAll()).object());
-        }
-    }
-
-private:
-    QTemporaryDir folder_;
-    QProcess process_;
-    quint16 port_ = 0;
-};
-
-// Every signal of one mailer, in the order they came.
-struct SignalLog {
-    explicit SignalLog(SendMail& mail)
-    {
-        QObject::connect(&mail, &SendMail::Status, [this](const QString& line) {
-            note();
-            statuses.append(line);
-            events.append(QStringLiteral("status"));
-        });
-        QObject::connect(&mail, &SendMail::Progress, [this](int percent) {
-            note();
-            progress.append(percent);
-            events.append(QStringLiteral("progress"));
-        });
-        QObject::connect(&mail, &SendMail::SendFailed, [this](const QString& explanation) {
-            note();
-            failures.append(explanation);
-            events.append(QStringLiteral("failed"));
-        });
-        QObject::connect(&mail, &SendMail::SendSuccesful, [this] {
-            note();
-            ++successes;
-            events.append(QStringLiteral("sent"));
-        });
-    }
-
-    void note()
-    {
-        if (QThread::currentThread() != callerThread)
-            ++offThread;
-    }
-    bool hasStatusStartingWith(const QString& start) const
-    {
-        return std::any_of(statuses.begin(), statuses.end(),
-                           [&](const QString& line) { return line.startsWith(start); });
-    }
-
-    QThread* callerThread = QThread::currentThread();
-    QStringList statuses;
-    QList<int> progress;
-    QStringList failures;
-    int successes = 0;
-    QStringList events;
-    int offThread = 0;
-};
 
 QByteArray everyByteValue(int rounds)
 {
@@ -402,8 +278,30 @@ TEST_F(SendMailTest, SilentServerTimesOutWhileTheCallerKeepsHandlingEvents)
     EXPECT_LT(clock.elapsed(), noHangMs);
     EXPECT_EQ(log.successes, 0);
     ASSERT_EQ(log.failures.size(), 1);
-    EXPECT_TRUE(mentions(log.failures.first(), QStringLiteral("timed out")));
+    EXPECT_EQ(log.failures.first(),
+              QStringLiteral("No answer from 127.0.0.1 on port %1 within 2 seconds.").arg(silent.serverPort()));
     EXPECT_GT(ticks, 0) << "the caller's events were not handled during the send";
+}
+
+TEST_F(SendMailTest, CredentialsInTheServerUrlNeverGoInClear)
+{
+    // Offers AUTH without STARTTLS, as a careless server would, or anyone
+    // in between who strips the server's offer of encryption.
+    RecordingSmtpServer careless;
+    ASSERT_TRUE(careless.start({"--user", "bob", "--password", "s3cret"})) << careless.output().toStdString();
+    SendMail mail(options);
+    address(mail);
+    mail.setSMTPHost(QStringLiteral("smtp://bob:s3cret@127.0.0.1:%1").arg(careless.port()));
+    SignalLog log(mail);
+
+    mail.Send();
+
+    EXPECT_EQ(careless.count(QStringLiteral("AUTH")), 0) << "the user name and password went out in clear";
+    EXPECT_TRUE(careless.messages().isEmpty());
+    EXPECT_EQ(log.successes, 0);
+    ASSERT_EQ(log.failures.size(), 1);
+    EXPECT_TRUE(mentions(log.failures.first(), QStringLiteral("offers no encryption")));
+    EXPECT_FALSE(mentions(log.statuses.join(QLatin1Char('\n')) + log.failures.first(), QStringLiteral("s3cret")));
 }
 
 TEST_F(SendMailTest, IncompleteSettingsFailWithoutConnecting)
